@@ -1,0 +1,23 @@
+#pragma once
+
+#include <framework/CmdTarget.h>
+
+#include "DialogTemplate.h"
+
+#include <QDialog>
+
+// A dialog's top-level widget. It never ends itself: it turns Enter, Esc and the close button into
+// commands for the target, which must outlive it.
+class CDialogWidget : public QDialog {
+public:
+    CDialogWidget(const CDialogTemplate& layout, QWidget* pParent, CCmdTarget& target);
+
+    void FocusFirstTabStop() { focusNextChild(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void reject() override;
+
+private:
+    CCmdTarget& m_target;
+};
