@@ -5,6 +5,11 @@ source "$(dirname "$0")/../scripts/common.sh"
 (($# == 2)) || fail "usage: tour.sh BIN SCREENSHOT"
 bin=$1 screenshot=$2
 
+fail() {
+    echo "tour.sh: $*; the last text read was \"${shown-}\"" >&2
+    exit 1
+}
+
 # units TEXT: the two numbers that follow TEXT in the resource script, in dialog units.
 units() { sed -nE "s/.*$1, +([0-9]+), +([0-9]+).*/\1 \2/p" "$root/Tolvane/Tolvane.rc"; }
 
@@ -17,10 +22,10 @@ dialog_is_active() { find_active && [[ $active == "$dialog" ]]; }
 box_is_active() { find_active && [[ $active != "$dialog" ]]; }
 
 click() {
-    local x y width height
+    local x y across down
     read -r x y < <(units "$1")
-    read -r width height < <(units "DIALOG 0, 0")
-    x=$(((x + 6) * WIDTH / width)) y=$(((y + 6) * HEIGHT / height))
+    read -r across down < <(units "DIALOG 0, 0")
+    x=$(((x + 6) * width / across)) y=$(((y + 6) * height / down))
     xdotool mousemove --window "$dialog" "$x" "$y" click 1
 }
 
@@ -70,7 +75,7 @@ start_module "$bin" >"$scratch/module.log"
 program=$!
 wait_for "the dialog" find_active
 dialog=$active
-eval "$(xdotool getwindowgeometry --shell "$dialog" | grep -E '^(WIDTH|HEIGHT)=')"
+IFS=x read -r width height < <(xdotool getwindowgeometry "$dialog" | sed -n 's/.*Geometry: //p')
 
 xdotool key Return
 expect_box "Open Port Error"
