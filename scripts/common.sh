@@ -100,6 +100,9 @@ start_virtual_display() {
     DISPLAY=:$(<"$scratch/display")
     export DISPLAY
 
-    openbox --startup "touch '$scratch/managed'" &>"$scratch/manager.log" &
+    # With mouse bindings the window manager would hold each click back, and keys could overtake it.
+    echo '<openbox_config><mouse/></openbox_config>' >"$scratch/manager.xml"
+    openbox --config-file "$scratch/manager.xml" --startup "touch '$scratch/managed'" \
+        &>"$scratch/manager.log" &
     wait_for "the window manager" test -e "$scratch/managed"
 }
