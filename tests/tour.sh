@@ -82,7 +82,9 @@ expect_box "Open Port Error"
 step "Open COM, with no port chosen"
 
 click IDC_PORT_LIST
-xdotool key F4 Escape F4 Down Return
+xdotool key F4 Down Return
+expect_field IDC_PORT_LIST COM1:
+xdotool key F4 End Escape
 expect_field IDC_PORT_LIST COM1:
 enter IDC_ADDRESS 1
 enter IDC_BAUD_RATE 9600
