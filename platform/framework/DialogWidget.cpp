@@ -16,9 +16,15 @@ CDialogWidget::CDialogWidget(const CDialogTemplate& layout, QWidget* pParent, CC
     setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(layout.caption);
-    setAttribute(Qt::WA_KeyboardFocusChange); // show from the start which button Enter would press
     setFont(QFont(QStringLiteral("Sans Serif"), layout.pointSize));
     setFixedSize(ToPixels(layout.rect, fontMetrics()).size());
+}
+
+// Qt would mark the focus only after the first Tab, but Enter acts on it from the start.
+void CDialogWidget::showEvent(QShowEvent* pEvent)
+{
+    QDialog::showEvent(pEvent);
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void CDialogWidget::keyPressEvent(QKeyEvent* pEvent)

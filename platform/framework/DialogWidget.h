@@ -15,6 +15,7 @@ public:
     void FocusFirstTabStop() { focusNextChild(); }
 
 protected:
+    void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void reject() override;
 
