@@ -2,6 +2,8 @@
 
 #include <system/Styles.h>
 
+#include "DialogWidget.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -10,7 +12,6 @@
 #include <QValidator>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -115,23 +116,11 @@ std::unique_ptr<QWidget> CreateWidget(const CControlTemplate& control, QWidget* 
 
 } // namespace
 
-QRect ToPixels(const QRect& units, const QFontMetrics& font)
-{
-    // Averaged over the letters. The figure that a font declares for itself clips the labels.
-    const auto letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const double averageWidth =
-        font.horizontalAdvance(letters) / static_cast<double>(letters.size());
-    const double x = std::ceil(averageWidth) / 4;
-    const double y = font.height() / 8.0;
-    return {qRound(units.x() * x), qRound(units.y() * y), qRound(units.width() * x),
-            qRound(units.height() * y)};
-}
-
-std::unique_ptr<QWidget> CreateControl(const CControlTemplate& control, QWidget& dialog,
+std::unique_ptr<QWidget> CreateControl(const CControlTemplate& control, CDialogWidget& dialog,
                                        CCmdTarget& target)
 {
     auto pWidget = CreateWidget(control, &dialog, target);
-    const QRect rect = ToPixels(control.rect, dialog.fontMetrics());
+    const QRect rect = dialog.ToPixels(control.rect);
     if (auto* pComboBox = dynamic_cast<CComboBox*>(pWidget.get()))
         pComboBox->Place(rect);
     else

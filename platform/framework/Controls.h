@@ -9,14 +9,13 @@
 
 #include <memory>
 
+class CDialogWidget;
+
 constexpr UINT CB_ADDSTRING = 0x0143;
 constexpr UINT LB_ADDSTRING = 0x0180;
 
-// A dialog unit is a quarter of the font's average character width and an eighth of its height.
-QRect ToPixels(const QRect& units, const QFontMetrics& font);
-
 // Creates a child of the dialog. A button sends its clicks to the target, which must outlive it.
-std::unique_ptr<QWidget> CreateControl(const CControlTemplate& control, QWidget& dialog,
+std::unique_ptr<QWidget> CreateControl(const CControlTemplate& control, CDialogWidget& dialog,
                                        CCmdTarget& target);
 
 // Either of the two Enter keys.

@@ -10,10 +10,11 @@ namespace {
 std::unique_ptr<CNativeWindow> CreateDialogWindow(const CDialogTemplate& layout, QWidget* pParent,
                                                   CCmdTarget& target)
 {
-    auto pWindow =
-        std::make_unique<CNativeWindow>(std::make_unique<CDialogWidget>(layout, pParent, target));
+    auto pDialog = std::make_unique<CDialogWidget>(layout, pParent, target);
+    CDialogWidget& dialog = *pDialog;
+    auto pWindow = std::make_unique<CNativeWindow>(std::move(pDialog));
     for (const CControlTemplate& control : layout.controls) {
-        auto pControl = CreateControl(control, *pWindow->pWidget, target);
+        auto pControl = CreateControl(control, dialog, target);
         pWindow->controls.emplace(control.id, std::make_unique<CNativeWindow>(std::move(pControl)));
     }
     return pWindow;

@@ -8,6 +8,22 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <cmath>
+
+namespace {
+
+// A dialog unit is a quarter of the font's average character width and an eighth of its height.
+QSizeF DialogUnitOf(const QFontMetrics& font)
+{
+    // Averaged over the letters. The figure that a font declares for itself clips the labels.
+    const auto letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const double averageWidth =
+        font.horizontalAdvance(letters) / static_cast<double>(letters.size());
+    return {std::ceil(averageWidth) / 4, font.height() / 8.0};
+}
+
+} // namespace
+
 CDialogWidget::CDialogWidget(const CDialogTemplate& layout, QWidget* pParent, CCmdTarget& target)
     : QDialog(pParent), m_target(target)
 {
@@ -17,7 +33,14 @@ CDialogWidget::CDialogWidget(const CDialogTemplate& layout, QWidget* pParent, CC
                    Qt::WindowCloseButtonHint);
     setWindowTitle(layout.caption);
     setFont(QFont(QStringLiteral("Sans Serif"), layout.pointSize));
-    setFixedSize(ToPixels(layout.rect, fontMetrics()).size());
+    m_unit = DialogUnitOf(fontMetrics());
+    setFixedSize(ToPixels(layout.rect).size());
+}
+
+QRect CDialogWidget::ToPixels(const QRect& units) const
+{
+    return {qRound(units.x() * m_unit.width()), qRound(units.y() * m_unit.height()),
+            qRound(units.width() * m_unit.width()), qRound(units.height() * m_unit.height())};
 }
 
 // Qt would mark the focus only after the first Tab, but Enter acts on it from the start.

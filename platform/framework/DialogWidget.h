@@ -12,6 +12,7 @@ class CDialogWidget : public QDialog {
 public:
     CDialogWidget(const CDialogTemplate& layout, QWidget* pParent, CCmdTarget& target);
 
+    QRect ToPixels(const QRect& units) const;
     void FocusFirstTabStop() { focusNextChild(); }
 
 protected:
@@ -21,4 +22,5 @@ protected:
 
 private:
     CCmdTarget& m_target;
+    QSizeF m_unit; // one dialog unit, in pixels
 };
