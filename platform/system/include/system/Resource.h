@@ -14,7 +14,6 @@ enum ResourceType : WORD {
     RT_ICON = 3,
     RT_DIALOG = 5,
     RT_GROUP_ICON = 14,
-    RT_VERSION = 16,
     RT_DLGINIT = 240,
 };
 
