@@ -22,9 +22,8 @@ dialog_is_active() { find_active && [[ $active == "$dialog" ]]; }
 box_is_active() { find_active && [[ $active != "$dialog" ]]; }
 
 click() {
-    local x y across down
+    local x y
     read -r x y < <(units "$1")
-    read -r across down < <(units "DIALOG 0, 0")
     x=$(((x + 6) * width / across)) y=$(((y + 6) * height / down))
     xdotool mousemove --window "$dialog" "$x" "$y" click 1
 }
@@ -76,6 +75,7 @@ program=$!
 wait_for "the dialog" find_active
 dialog=$active
 IFS=x read -r width height < <(xdotool getwindowgeometry "$dialog" | sed -n 's/.*Geometry: //p')
+read -r across down < <(units "DIALOG 0, 0")
 
 xdotool key Return
 expect_box "Open Port Error"
